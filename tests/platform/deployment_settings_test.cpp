@@ -146,8 +146,12 @@ TEST(DeploymentSettingsTest, TheCaFileIsAFileThisUserCanRead) {
     ScopedEnvironment variable("SKARVEL_CA_FILE", folder.File("maker-ca.pem"));
     EXPECT_EQ(ReadDeploymentSettings().ca_file, folder.File("maker-ca.pem"));
   }
+  // Mistakes an administrator makes: a key or an empty file where the authorities belong.
+  std::ofstream(folder.File("maker-ca.key")) << "-----BEGIN PRIVATE KEY-----\n";
+  std::ofstream(folder.File("empty.pem")).flush();
   for (const std::string& file :
-       {std::string("maker-ca.pem"), folder.File("missing.pem"), folder.path()}) {
+       {std::string("maker-ca.pem"), folder.File("missing.pem"), folder.path(),
+        folder.File("maker-ca.key"), folder.File("empty.pem")}) {
     ScopedEnvironment variable("SKARVEL_CA_FILE", file);
     EXPECT_NE(Refusal().find("SKARVEL_CA_FILE"), std::string::npos) << file;
   }
